@@ -4,6 +4,7 @@
 #include "support/TestDatabase.h"
 #include "support/TestProgram.h"
 
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QTest>
 #include <QThread>
@@ -69,6 +70,16 @@ void tst_connection::ConnectionStrings_data() {
   row("Archivo", adodb::InvalidConnectionString);
   row("Archivo=a;Clave=b", adodb::InvalidConnectionString);
   row("Archivo=a;Espera=mucho", adodb::InvalidConnectionString);
+  row("Motor=postgres;Servidor=/tmp;Puerto=5433;Base=kel;Usuario=ana;Espera=100;Acceso=lectura", 0);
+  row("Motor=postgres;Servicio=kel", 0);
+  row("postgresql://ana@servidor:5433/kel", 0);
+  row("Motor=postgres;Servidor=a", adodb::InvalidConnectionString);
+  row("Motor=postgres;Base=a;Archivo=b", adodb::InvalidConnectionString);
+  row("Archivo=b;Base=a", adodb::InvalidConnectionString);
+  row("Motor=postgres;Base=a;Password=b", adodb::InvalidConnectionString);
+  row("postgresql://ana:secreto@servidor/kel", adodb::InvalidConnectionString);
+  row("postgresql://servidor/kel?password=secreto", adodb::InvalidConnectionString);
+  row("postgresql://servidor", adodb::InvalidConnectionString);
 }
 
 void tst_connection::ConnectionStrings() {
@@ -88,7 +99,8 @@ void tst_connection::StatesOfTheConnection() {
   connection->Close();
   connection->Open();
   QCOMPARE(Outcome(*connection, countBanks), u"0"_s);
-  auto missing = database::CreateConnection(m_database->ConnectionString().replace(u"kel.db"_s, u"x"_s));
+  static const QRegularExpression place(u"kel[._]\\w+$"_s);
+  auto missing = database::CreateConnection(m_database->ConnectionString().replace(place, u"x"_s));
   QCOMPARE(ErrorOf([&] { missing->Open(); }), int(adodb::CannotOpen));
   QCOMPARE(missing->State(), int(adodb::StateClosed));
 }
@@ -191,6 +203,9 @@ void tst_connection::ClosingRollsBack() {
 }
 
 void tst_connection::ALostTransactionIsNotCommitted() {
+  if (m_database->Server() != nullptr) {
+    QSKIP("of a file's pages; a server's transactions are lost in tst_postgres");
+  }
   auto& connection = dynamic_cast<database::SqliteConnection&>(m_database->Connection());
   const int pages = connection.Handle().Value("PRAGMA page_count").toInt();
   connection.Handle().Run("PRAGMA max_page_count=" + QByteArray::number(pages + 2));
@@ -221,6 +236,9 @@ void tst_connection::ALostTransactionIsNotCommitted() {
 }
 
 void tst_connection::ALockedDatabaseIsRefused() {
+  if (m_database->Server() != nullptr) {
+    QSKIP("one writer locks a whole file; on a server only the row, in tst_postgres");
+  }
   adodb::Connection& holder = m_database->Connection();
   holder.BeginTrans();
   holder.Execute(insertBank);
