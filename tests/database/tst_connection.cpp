@@ -7,6 +7,7 @@
 #include "support/TestProgram.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QTest>
 #include <QThread>
@@ -77,6 +78,16 @@ void tst_connection::ConnectionStrings_data() {
   row("Archivo", adodb::InvalidConnectionString);
   row("Archivo=a;Clave=b", adodb::InvalidConnectionString);
   row("Archivo=a;Espera=mucho", adodb::InvalidConnectionString);
+  row("Motor=postgres;Servidor=/tmp;Puerto=5433;Base=kel;Usuario=ana;Espera=100;Acceso=lectura", 0);
+  row("Motor=postgres;Servicio=kel", 0);
+  row("postgresql://ana@servidor:5433/kel", 0);
+  row("Motor=postgres;Servidor=a", adodb::InvalidConnectionString);
+  row("Motor=postgres;Base=a;Archivo=b", adodb::InvalidConnectionString);
+  row("Archivo=b;Base=a", adodb::InvalidConnectionString);
+  row("Motor=postgres;Base=a;Password=b", adodb::InvalidConnectionString);
+  row("postgresql://ana:secreto@servidor/kel", adodb::InvalidConnectionString);
+  row("postgresql://servidor/kel?password=secreto", adodb::InvalidConnectionString);
+  row("postgresql://servidor", adodb::InvalidConnectionString);
 }
 
 void tst_connection::ConnectionStrings() {
@@ -96,7 +107,8 @@ void tst_connection::StatesOfTheConnection() {
   connection->Close();
   connection->Open();
   QCOMPARE(Outcome(*connection, countBanks), u"0"_s);
-  auto missing = database::CreateConnection(m_database->ConnectionString().replace(u"kel.db"_s, u"x"_s));
+  static const QRegularExpression place(u"kel[._]\\w+$"_s);
+  auto missing = database::CreateConnection(m_database->ConnectionString().replace(place, u"x"_s));
   QCOMPARE(ErrorOf([&] { missing->Open(); }), int(adodb::CannotOpen));
   QCOMPARE(missing->State(), int(adodb::StateClosed));
 }
@@ -199,6 +211,9 @@ void tst_connection::ClosingRollsBack() {
 }
 
 void tst_connection::ALostTransactionIsNotCommitted() {
+  if (m_database->Server() != nullptr) {
+    QSKIP("of a file's pages; a server's transactions are lost in tst_postgres");
+  }
   auto& connection = dynamic_cast<database::SqliteConnection&>(m_database->Connection());
   const int pages = connection.Handle().Value("PRAGMA page_count").toInt();
   connection.Handle().Run("PRAGMA max_page_count=" + QByteArray::number(pages + 2));
@@ -239,6 +254,9 @@ void tst_connection::AClosedOneGoesOnWithTheSameFile_data() {
 }
 
 void tst_connection::AClosedOneGoesOnWithTheSameFile() {
+  if (m_database->Server() != nullptr) {
+    QSKIP("what becomes of a file; a server's session goes on in tst_postgres");
+  }
   QFETCH(const QString, meanwhile);
   const QString file = m_database->Path();
   const QString copy = m_database->Path(u"copia.db"_s);
@@ -312,14 +330,22 @@ void tst_connection::NewKeys() {
 
 void tst_connection::TheClockMoves() {
   database::ChangeClock clock(m_database->ConnectionString());
+  // Other tests at work on the same server move it, too.
+  const auto staysStill = [&] {
+    const auto isStill = [&clock] { return !clock.HasMoved(); };
+    return m_database->Server() == nullptr ? isStill() : QTest::qWaitFor(isStill);
+  };
   QVERIFY(clock.HasMoved());
-  QVERIFY(!clock.HasMoved());
+  QVERIFY(staysStill());
   m_database->Connection().BeginTrans();
   m_database->Connection().Execute(insertBank);
-  QVERIFY(!clock.HasMoved());
+  QVERIFY(staysStill());
   m_database->Connection().CommitTrans();
   QVERIFY(clock.HasMoved());
-  QVERIFY(!clock.HasMoved());
+  QVERIFY(staysStill());
+  if (m_database->Server() != nullptr) {
+    return;
+  }
   const QString file = m_database->Path();
   QVERIFY(QFile::rename(file, file + u".x"_s));
   QCOMPARE(ErrorOf([&] { clock.HasMoved(); }), int(adodb::CannotOpen));
@@ -328,6 +354,9 @@ void tst_connection::TheClockMoves() {
 }
 
 void tst_connection::ALockedDatabaseIsRefused() {
+  if (m_database->Server() != nullptr) {
+    QSKIP("one writer locks a whole file; on a server only the row, in tst_postgres");
+  }
   adodb::Connection& holder = m_database->Connection();
   holder.BeginTrans();
   holder.Execute(insertBank);
